@@ -2,6 +2,7 @@
 // The program's application object: an error that no handler trapped shows
 // the runtime's error box and ends the program.
 #include <QApplication>
+#include <functional>
 
 namespace rt {
 
@@ -10,5 +11,13 @@ public:
     Application(int& argc, char** argv, const QString& title);
     bool notify(QObject* receiver, QEvent* event) override;
 };
+
+// Runs a piece of the program as the event loop runs a handler: an untrapped
+// runtime error shows the error box and ends the program.
+void runGuarded(const std::function<void()>& fn);
+
+// Loads the program's first window from inside the event loop, so that an
+// error no handler traps in its load handler gets the error box like any other.
+void startInEventLoop(std::function<void()> loadFirstWindow);
 
 }  // namespace rt
