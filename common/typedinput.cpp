@@ -1,5 +1,7 @@
 #include "typedinput.h"
 
+#include "winrules/arguments.h"
+
 namespace common {
 
 namespace {
@@ -25,48 +27,42 @@ QString onOneLine(const QString& text) {
 }  // namespace
 
 QString typedText(const QString& typed) {
-    static const QString operators = QStringLiteral("&|<>^()");
+    // Every double quote and operator gets a "^": the interpreter then never
+    // enters its quoted state, takes each of them as text and removes the
+    // "^" again, so the tool's argument splitting sees exactly what was typed.
+    // Following the interpreter's quotes instead would not do: a typed \"
+    // is a quote to the interpreter but text to the argument splitting, and
+    // anything written to keep a "%" from expanding between quotes would be
+    // read differently by the two.
+    static const QString escaped = QStringLiteral("\"&|<>^()");
     const QString text = onOneLine(typed);
     // The interpreter replaces %NAME% by the variable's value before it reads
-    // the line (operators, quotes and all) and leaves an undefined name as it
-    // stands. Every "%" that a later "%" of the text could close gets a first
-    // character after it that no variable's name begins with, and that the
-    // interpreter removes again before the tool sees the text. The last "%"
-    // is left alone: no caller puts a "%" behind typed text.
+    // the line and leaves an undefined name as it stands. Every "%" that a
+    // later "%" of the text could close gets a first character after it that
+    // no variable's name begins with, and that the interpreter removes again
+    // before the tool sees the text. The last "%" is left alone: no caller
+    // puts a "%" behind typed text.
     const qsizetype lastPercent = text.lastIndexOf(u'%');
     QString out;
     out.reserve(text.size() + 8);
-    bool quoted = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c == u'%' && i != lastPercent) {
-            const QChar next = text[i + 1];
-            // A name that begins with a quote is never defined, and "%%" is
-            // no reference at all.
-            if (next == u'"' || next == u'%') {
-                out += c;
-            } else if (!quoted) {
-                // "^" comes off when the line is read; in front of an
-                // operator it is there anyway.
-                out += c;
-                if (!operators.contains(next)) out += u'^';
-            } else {
-                // Between quotes "^" stays, so the quote closes around the
-                // "%" and opens again behind it. The backslashes in front of
-                // the closing quote are doubled, else the argument splitting
-                // would take it as a quote of the text.
-                qsizetype backslashes = 0;
-                while (backslashes < out.size() && out[out.size() - 1 - backslashes] == u'\\')
-                    ++backslashes;
-                out += QString(backslashes, u'\\') + QStringLiteral("\"%\"");
-            }
-            continue;
-        }
-        if (c == u'"')
-            quoted = !quoted;
-        else if (!quoted && operators.contains(c))
-            out += u'^';
+        if (escaped.contains(c)) out += u'^';
         out += c;
+        // "%%" is no reference at all; a quote or an operator that follows
+        // brings its own "^".
+        if (c == u'%' && i != lastPercent && text[i + 1] != u'%' && !escaped.contains(text[i + 1]))
+            out += u'^';
+    }
+    // A quote left open would take what the caller puts behind the text (a
+    // blank before "&&", say) into the last argument: it is closed, the
+    // backslashes in front of the closing quote doubled so that they stay
+    // text.
+    if (winrules::endsBetweenQuotes(text.toStdString())) {
+        qsizetype backslashes = 0;
+        while (backslashes < text.size() && text[text.size() - 1 - backslashes] == u'\\')
+            ++backslashes;
+        out += QString(backslashes, u'\\') + QStringLiteral("^\"");
     }
     return out;
 }

@@ -2,11 +2,13 @@
 
 namespace winrules {
 
-std::vector<std::string> splitArguments(std::string_view s) {
+namespace {
+
+std::vector<std::string> split(std::string_view s, bool& quoted) {
     std::vector<std::string> args;
     std::string current;
     bool inArg = false;
-    bool quoted = false;
+    quoted = false;
     size_t i = 0;
     while (i < s.size()) {
         char c = s[i];
@@ -51,6 +53,19 @@ std::vector<std::string> splitArguments(std::string_view s) {
     }
     if (inArg) args.push_back(std::move(current));
     return args;
+}
+
+}  // namespace
+
+std::vector<std::string> splitArguments(std::string_view text) {
+    bool quoted = false;
+    return split(text, quoted);
+}
+
+bool endsBetweenQuotes(std::string_view text) {
+    bool quoted = false;
+    split(text, quoted);
+    return quoted;
 }
 
 }  // namespace winrules

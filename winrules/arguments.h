@@ -12,4 +12,8 @@ namespace winrules {
 // backslashes count only in front of a quote, "" inside quotes is a quote.
 std::vector<std::string> splitArguments(std::string_view text);
 
+// Whether a quote of the text is still open at its end: whatever follows
+// would be read as part of its last argument.
+bool endsBetweenQuotes(std::string_view text);
+
 }  // namespace winrules

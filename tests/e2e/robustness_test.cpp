@@ -11,8 +11,10 @@
 #include <QUrl>
 #include <filesystem>
 #include <functional>
+#include <random>
 #include <set>
 
+#include "common/typedinput.h"
 #include "controls/checkbutton.h"
 #include "controls/nshape.h"
 #include "controls/optionbutton.h"
@@ -283,6 +285,39 @@ TEST_P(TypedInto, TheBoxReachesAdbAsTextAndStartsNothingElse) {
 
 INSTANTIATE_TEST_SUITE_P(EveryBox, TypedInto, ::testing::ValuesIn(kBoxes),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Random texts heavy in quotes, backslashes, percent signs, operators and
+// blanks, typed as the keyboard window's text, a few dozen commands to a
+// line: each call of the tool gets the arguments that the argument splitting
+// makes of its text as typed, and the command after it still runs.
+TEST(TypedTextAtRandom, ReachesTheToolAsTheArgumentSplittingReadsIt) {
+    Tools box;
+    const std::u16string alphabet = u"\"\"\"\\\\%%%^&|<>()    QPSa中\n\r";
+    std::mt19937 random(20261212);
+    std::vector<QString> texts;
+    std::vector<Args> expected;
+    for (int line = 0; line < 80; ++line) {
+        std::string commands;
+        for (int n = 0; n < 25; ++n) {
+            std::u16string typed(1 + random() % 12, u' ');
+            for (char16_t& c : typed) c = alphabet[random() % alphabet.size()];
+            texts.push_back(QString::fromStdU16String(typed));
+            QString asTyped = texts.back();
+            asTyped.replace(QStringLiteral("\r\n"), QStringLiteral(" "))
+                .replace(u'\r', u' ')
+                .replace(u'\n', u' ');
+            expected.push_back(
+                winrules::splitArguments("shell input text " + asTyped.toStdString()));
+            commands += (n ? " & adb shell input text " : "adb shell input text ") +
+                        common::typedText(texts.back()).toStdString();
+        }
+        ASSERT_NO_FATAL_FAILURE(box.expectNothingElse(box.run({"/c " + commands}))) << commands;
+    }
+    const std::vector<Args> calls = box.calls("adb");
+    for (size_t i = 0; i < texts.size() && i < calls.size(); ++i)
+        ASSERT_EQ(calls[i], expected[i]) << texts[i].toStdString();
+    EXPECT_EQ(calls.size(), texts.size());
+}
 
 struct DroppedOn : Robustness, ::testing::WithParamInterface<DropRow> {};
 

@@ -17,22 +17,31 @@ TEST(TypedText, OperatorsOutsideQuotesAreEscapedAndTheRestStaysAsTyped) {
         {u"a&b|c>d", u"a^&b^|c^>d"},
         {u"<in >>out ^x (y)", u"^<in ^>^>out ^^x ^(y^)"},
         {u"a&&b||c", u"a^&^&b^|^|c"},
-        // Between double quotes the interpreter takes them as text already.
-        {u"\"x&y\"", u"\"x&y\""},
-        {u"\"a|b\" c&d \"e>f", u"\"a|b\" c^&d \"e>f"},
+        // Quotes get a "^" too, so the interpreter never enters its quoted
+        // state and the argument splitting reads the text as typed.
+        {u"\"x&y\"", u"^\"x^&y^\""},
+        {u"\"a|b\" c&d \"e>f", u"^\"a^|b^\" c^&d ^\"e^>f^\""},
         {u"输入&文字", u"输入^&文字"},
         // A "%" that a later one could close starts a name no variable has;
-        // the interpreter takes the "^" off again, and between quotes the
-        // quote closes around the "%".
+        // the interpreter takes the "^" off again.
         {u"%E2E%", u"%^E2E%"},
-        {u"\"%E2E% x\"", u"\"\"%\"E2E% x\""},
+        {u"\"%E2E% x\"", u"^\"%^E2E% x^\""},
         {u"%s;50%", u"%^s;50%"},
         {u"%Q%&y", u"%^Q%^&y"},
         {u"%&x%", u"%^&x%"},
-        {u"%%x%\"%\"y%", u"%%^x%\"%\"y%"},
-        {u"\"a\\%b%\"", u"\"a\\\\\"%\"b%\""},
+        {u"%%x%\"%\"y%", u"%%^x%^\"%^\"y%"},
         {u"%s 50% %", u"%^s 50%^ %"},
         {u"50%", u"50%"},
+        // A quote the argument splitting leaves open is closed, backslashes
+        // in front of it doubled: a typed \" is a quote to the interpreter
+        // but text to the splitting.
+        {u"\"\\\"\"%a%", u"^\"\\^\"^\"%^a%"},
+        {u"\"\\\"%a%", u"^\"\\^\"%^a%^\""},
+        {u"\\\"%a%", u"\\^\"%^a%"},
+        {u"\"a\\%b%\"", u"^\"a\\%^b%^\""},
+        {u"\"a\\", u"^\"a\\\\^\""},
+        {u"a \"", u"a ^\"^\""},
+        {u"\"a\"\"", u"^\"a^\"^\"^\""},
         // The interpreter would end the line at a break.
         {u"line1\nline2 more", u"line1 line2 more"},
         {u"a\r\nb\rc\n\n", u"a b c  "},

@@ -96,8 +96,11 @@ TEST_F(KeysimuTest, TypedTextIsSentAsTypedWithTheInterpretersOperatorsEscaped) {
         {u"hello world", u"hello world"},
         {u"", u""},
         {u"a&b|c>d", u"a^&b^|c^>d"},
-        // Between double quotes the interpreter leaves them alone already.
-        {u"\"x&y\"", u"\"x&y\""},
+        // Quotes too: the interpreter never enters its quoted state.
+        {u"\"x&y\"", u"^\"x^&y^\""},
+        // An escaped quote to the argument splitting, a quote to the
+        // interpreter: adb gets "%a%.
+        {u"\"\\\"\"%a%", u"^\"\\^\"^\"%^a%"},
         {u"it's %s; 50%", u"it's %^s; 50%"},
     };
     for (const auto& c : cases) {
