@@ -220,6 +220,19 @@ TEST_F(OKCTest, PathsNamesAndFilesThatCannotBeCarriedAreReportedAndStartNothing)
         EXPECT_EQ(w->Labelappr->Caption(), QStringLiteral("kept"));
     }
 
+    // A name whose bytes are no UTF-8 text would reach fastboot as another
+    // name; a NUL belongs to no name.
+    clickOn(w->sysf);
+    for (const char* address : {"file:///tmp/%FF%FE.img", "file:///tmp/a%00b.img"}) {
+        SCOPED_TRACE(address);
+        host.journal.clear();
+        QMimeData odd;
+        odd.setUrls({QUrl(QString::fromUtf8(address))});
+        drop(odd);
+        EXPECT_EQ(host.journal, Journal{warning(path)});
+        EXPECT_EQ(w->Labelappr->Caption(), QStringLiteral("kept"));
+    }
+
     // A file on a share the desktop has not mounted, before a local one.
     clickOn(w->recf);
     for (const char* address : {"smb://nas/img/r.img", "file://nas/img/r.img"}) {
