@@ -156,6 +156,22 @@ TEST_F(OKCTest, ADroppedImageIsFlashedQuotedOntoTheChosenPartition) {
         EXPECT_EQ(w->Labelappr->Caption(), kPath);
         EXPECT_EQ(commandBox(), command);
     }
+
+    // Neither the name box nor the command box cuts a long line, and a
+    // U+0000 given to the name box is dropped, not carried into the line,
+    // which would end there.
+    QString withNul = QStringLiteral("bo-ot & x");
+    withNul[2] = QChar(0);
+    const QString longName(40000, u'p');
+    const std::pair<QString, QString> names[] = {{longName, longName},
+                                                 {withNul, QStringLiteral("boot ^& x")}};
+    for (const auto& [typed, sent] : names) {
+        SCOPED_TRACE(sent.size());
+        w->Textzdy->setText(typed);
+        const QString command = QStringLiteral("fastboot flash ") + sent + u' ' + kQuoted;
+        EXPECT_EQ(flashWith(w->zdyf), Journal{console(command, common::kFlashTail)});
+        EXPECT_EQ(commandBox(), command);
+    }
 }
 
 TEST_F(OKCTest, ARecoveryImageIsFlashedThenBootedAfterTheWait) {
