@@ -147,7 +147,7 @@ QString N_TextBox::Text() const {
 }
 void N_TextBox::setText(const QString& text) {
     txt_->setText(text);
-    lbl_->setCaption(text);
+    lbl_->setCaption(txt_->Text());
     PropertyChanged(QStringLiteral("Text"));
 }
 

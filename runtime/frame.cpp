@@ -2,6 +2,7 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFontMetrics>
 #include <QMimeData>
 #include <QPainter>
@@ -26,6 +27,14 @@ bool namesSharedFile(const QUrl& u) {
     return u.isLocalFile() || schemes.contains(u.scheme(), Qt::CaseInsensitive);
 }
 
+// A local file address carries the name's bytes, escaped where they are no
+// plain text; the path decoded from it is the name only when those bytes
+// are UTF-8 text and hold no NUL, which no name can.
+bool namesExactly(const QUrl& u, const QString& path) {
+    const QByteArray bytes = QByteArray::fromPercentEncoding(u.path(QUrl::FullyEncoded).toLatin1());
+    return !bytes.contains('\0') && QFile::encodeName(path) == bytes;
+}
+
 }  // namespace
 
 DataObject DataObject::fromMime(const QMimeData& mime) {
@@ -33,10 +42,12 @@ DataObject DataObject::fromMime(const QMimeData& mime) {
     for (const QUrl& u : mime.urls()) {
         const QString host = u.host();
         if (u.isLocalFile() &&
-            (host.isEmpty() || host.compare(u"localhost", Qt::CaseInsensitive) == 0))
-            files.push_back({u.path(QUrl::FullyDecoded), true});
-        else if (namesSharedFile(u))
+            (host.isEmpty() || host.compare(u"localhost", Qt::CaseInsensitive) == 0)) {
+            const QString path = u.path(QUrl::FullyDecoded);
+            files.push_back({path, true, namesExactly(u, path)});
+        } else if (namesSharedFile(u)) {
             files.push_back({u.toString(QUrl::PreferLocalFile), false});
+        }
     }
     return DataObject(std::move(files));
 }
@@ -53,6 +64,10 @@ QString DataObject::Files(int index) const {
 
 bool DataObject::FileIsHere(int index) const {
     return at(index).here;
+}
+
+bool DataObject::FileNameIsExact(int index) const {
+    return at(index).exact;
 }
 
 Frame::Frame(QWidget* container)

@@ -20,6 +20,9 @@ public:
     struct File {
         QString path;
         bool here = true;
+        // False for a name whose bytes are no UTF-8 text (its path has each
+        // bad byte replaced: it names no file, or another one) or hold a NUL.
+        bool exact = true;
     };
     explicit DataObject(std::vector<File> files) : files_(std::move(files)) {}
     // What a drop from another program carries: local file addresses become
@@ -32,6 +35,9 @@ public:
     QString Files(int index) const;
     // Whether the file at a 1-based index lies on this computer; error 9 outside.
     bool FileIsHere(int index) const;
+    // Whether the path at a 1-based index is the file's own name; error 9
+    // outside.
+    bool FileNameIsExact(int index) const;
     int FileCount() const { return static_cast<int>(files_.size()); }
 
 private:

@@ -7,12 +7,37 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QVBoxLayout>
+#include <QValidator>
 #include <algorithm>
+#include <limits>
 
 #include "color.h"
 #include "typefaces.h"
 
 namespace rt {
+
+namespace {
+
+// A box holds no U+0000, as a Windows one cannot: a command line built from
+// its text would end there. Every one given is dropped, whether set, pasted
+// or dropped in, and the caret keeps its place in the rest.
+class WithoutNul : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override {
+        if (!input.contains(QChar(0))) return Acceptable;
+        pos -= static_cast<int>(QStringView(input).left(pos).count(QChar(0)));
+        input.remove(QChar(0));
+        return Acceptable;
+    }
+};
+
+QString withoutNul(const QString& text) {
+    QString clean = text;
+    return clean.remove(QChar(0));
+}
+
+}  // namespace
 
 TextBox::TextBox(QWidget* container)
     : InputControl(container, true),
@@ -26,6 +51,10 @@ TextBox::TextBox(QWidget* container)
     setFocusProxy(edit_);
     edit_->installEventFilter(this);
     edit_->setMouseTracking(true);
+    // A box with no MaxLength takes a line of any length; the editor's own
+    // default would cut one at 32767 characters without a word.
+    edit_->setMaxLength(std::numeric_limits<int>::max());
+    edit_->setValidator(new WithoutNul(edit_));
     connect(edit_, &QLineEdit::textChanged, this, [this] { Change(); });
 }
 
@@ -34,8 +63,9 @@ QString TextBox::Text() const {
 }
 
 void TextBox::setText(const QString& text) {
-    if (text == edit_->text()) return;
-    edit_->setText(text);
+    const QString clean = withoutNul(text);
+    if (clean == edit_->text()) return;
+    edit_->setText(clean);
 }
 
 bool TextBox::Locked() const {

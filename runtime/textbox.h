@@ -17,7 +17,9 @@ public:
     explicit TextBox(QWidget* container);
 
     QString Text() const;
-    // Raises Change when the text differs from the one shown.
+    // Raises Change when the text differs from the one shown. The box holds
+    // any number of characters but never U+0000: one given is dropped, as
+    // from a paste.
     void setText(const QString& text);
     bool Locked() const;
     void setLocked(bool v);

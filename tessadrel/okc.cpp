@@ -136,7 +136,9 @@ void OKC::recc_OLEDragDrop(rt::DataObject& data, rt::Long&, rt::Integer&, rt::In
         return;
     }
     const QString path = data.Files(1);
-    const auto quoted = common::quotedPath(path);
+    // A name that is no UTF-8 text arrives with its bad bytes replaced: it
+    // would flash another file, or none.
+    const auto quoted = data.FileNameIsExact(1) ? common::quotedPath(path) : std::nullopt;
     if (!quoted) {
         refuse(kPathCannotBeCarried);
         return;

@@ -153,6 +153,7 @@ void Software::enablegoogle_Click() {
 void Software::AZAPP_OLEDragDrop(rt::DataObject& data, rt::Long&, rt::Integer&, rt::Integer&,
                                  rt::Single&, rt::Single&) {
     QString path = Labelappr->Caption();
+    bool exact = true;
     if (data.GetFormat(rt::DataObject::vbCFFiles)) {
         // A file on a share the desktop has not mounted has no path that adb
         // could open; installing the previous file instead would mislead,
@@ -162,8 +163,11 @@ void Software::AZAPP_OLEDragDrop(rt::DataObject& data, rt::Long&, rt::Integer&, 
             return;
         }
         path = data.Files(1);
+        // A name that is no UTF-8 text arrives with its bad bytes replaced:
+        // adb would install another file, or none.
+        exact = data.FileNameIsExact(1);
     }
-    const auto quoted = common::quotedPath(path);
+    const auto quoted = exact ? common::quotedPath(path) : std::nullopt;
     if (!quoted) {
         rt::MsgBox(kPathCannotBeCarried, rt::vbOKOnly | rt::vbExclamation, QStringLiteral("提示"));
         return;

@@ -215,6 +215,32 @@ private:
     std::vector<pid_t> added_;
 };
 
+// Whether this computer can start the plan at all. Linux refuses, with
+// nothing but an error number at the start, any one argument of 32 pages or
+// more, and arguments and environment together (strings, their pointers
+// and the program's file name) beyond a quarter of the stack limit, itself
+// held between 128 KiB and 6 MiB. Counted in the bytes start() hands over.
+bool fitsOneStart(const Plan& plan) {
+    constexpr qint64 kFloor = 32 * 4096;
+    constexpr qint64 kCeiling = 6 * 1024 * 1024;
+    const long page = sysconf(_SC_PAGESIZE);
+    const qint64 longest = 32 * static_cast<qint64>(page > 0 ? page : 4096);
+    const long quarter = sysconf(_SC_ARG_MAX);
+    const qint64 room = std::clamp<qint64>(quarter > 0 ? quarter : kFloor, kFloor, kCeiling);
+
+    const qint64 program = QFile::encodeName(plan.program).size() + 1;
+    qint64 used = 2 * program;
+    for (const QString& a : plan.arguments) {
+        const qint64 bytes = a.toLocal8Bit().size() + 1;
+        if (bytes > longest) return false;
+        used += bytes;
+    }
+    const QStringList variables = plan.environment.toStringList();
+    for (const QString& v : variables) used += v.toLocal8Bit().size() + 1;
+    const qint64 pointers = 1 + plan.arguments.size() + variables.size();
+    return used + pointers * static_cast<qint64>(sizeof(char*)) <= room;
+}
+
 }  // namespace
 
 std::optional<Plan> plan(const QString& line, int style, const QString& appDir,
@@ -260,7 +286,7 @@ std::optional<Plan> plan(const QString& line, int style, const QString& appDir,
 
     if (style == 0) {
         result.discardOutput = true;
-        return result;
+        return fitsOneStart(result) ? std::optional(result) : failWith(Failure::TooLong);
     }
     const bool iconic = style == 2 || style == 6 || style == 7;
     std::optional<Terminal> terminal = findTerminal(env);
@@ -271,7 +297,7 @@ std::optional<Plan> plan(const QString& line, int style, const QString& appDir,
         // at all. A normal console is there to be read: that one is refused.
         if (!iconic) return failWith(Failure::NoTerminal);
         result.discardOutput = true;
-        return result;
+        return fitsOneStart(result) ? std::optional(result) : failWith(Failure::TooLong);
     }
     QStringList args = terminal->options;
     if (isXterm(terminal->program)) {
@@ -282,7 +308,7 @@ std::optional<Plan> plan(const QString& line, int style, const QString& appDir,
     args << QStringLiteral("-e") << result.program << result.arguments;
     result.program = terminal->program;
     result.arguments = args;
-    return result;
+    return fitsOneStart(result) ? std::optional(result) : failWith(Failure::TooLong);
 }
 
 // posix_spawn rather than QProcess::startDetached: the latter forks the
@@ -361,6 +387,8 @@ QString failureMessage(Failure failure) {
         case Failure::NoProgram:
             return QStringLiteral(
                 "找不到要运行的程序（命令解释程序 cmd 应与本程序位于同一文件夹）。");
+        case Failure::TooLong:
+            return QStringLiteral("命令行太长，超出了本机一次能运行的长度，无法运行。");
         case Failure::None:
             break;
     }

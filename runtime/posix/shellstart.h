@@ -10,7 +10,7 @@
 
 namespace rt::shellstart {
 
-enum class Failure { None, NoTerminal, NoProgram };
+enum class Failure { None, NoTerminal, NoProgram, TooLong };
 
 struct Plan {
     QString program;
@@ -30,7 +30,8 @@ struct Plan {
 // terminal; anything else a normal terminal.
 // The terminal is $TERMINAL (a program, possibly with options of its own,
 // that accepts "-e PROGRAM ARGS..."), else xterm from PATH. The environment
-// gets a UTF-8 locale when it has none.
+// gets a UTF-8 locale when it has none. A line longer than this computer
+// can hand to a program fails with TooLong: it is never cut.
 std::optional<Plan> plan(const QString& line, int style, const QString& appDir,
                          const QProcessEnvironment& env, Failure* why);
 
@@ -39,7 +40,7 @@ qint64 start(const Plan& plan);
 
 // What the real host's Shell does: plans the line and starts it, returning
 // the process id; when the line cannot start (no interpreter, no terminal
-// for a console) the user is told why in a message box and 0 comes back.
+// for a console, too long) the user is told why in a message box and 0 comes back.
 // Never ends the program.
 double run(const QString& line, int style, const QString& appDir, const QProcessEnvironment& env);
 

@@ -148,6 +148,26 @@ TEST(ShellStart, FailuresAreReportedNotSwallowed) {
     env.insert(QStringLiteral("TERMINAL"), QStringLiteral("not-installed-term"));
     EXPECT_FALSE(ss::plan(QStringLiteral("cmd /k x"), 1, q(appDir), env, &why));
     EXPECT_EQ(why, ss::Failure::NoTerminal);
+
+    // A line whose argument is longer than one may be on Linux (128 KiB with
+    // its NUL, counted in bytes) is refused whole, never cut; one a byte
+    // shorter, or of 40 000 characters, is started as it is.
+    const QString head = QStringLiteral("cmd /c ");
+    const QString atLimit = head + QString(32 * 4096 - 1 - 3, u'a');  // after "/c "
+    const QString cjk = head + QString(45000, u'中');
+    for (const QString& line : {atLimit + u'a', cjk}) {
+        EXPECT_FALSE(ss::plan(line, 0, q(appDir), env, &why));
+        EXPECT_EQ(why, ss::Failure::TooLong);
+        EXPECT_FALSE(ss::plan(line, 2, q(appDir), env, &why));
+        EXPECT_EQ(why, ss::Failure::TooLong);
+    }
+    EXPECT_FALSE(ss::failureMessage(why).isEmpty());
+    for (const QString& line : {atLimit, head + QString(40000 - head.size(), u'中')}) {
+        const auto whole = ss::plan(line, 0, q(appDir), env, &why);
+        ASSERT_TRUE(whole);
+        EXPECT_EQ(why, ss::Failure::None);
+        EXPECT_TRUE(whole->arguments == QStringList{line.mid(4)});
+    }
 }
 
 // A started line runs detached, as the programs expect of Shell: in a session

@@ -3,11 +3,13 @@
 // text files, Dir and the title of untitled boxes.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
@@ -162,6 +164,33 @@ TEST(TextBox, ChangeOnlyForAnotherTextAndKeyPressCanDropKeys) {
     });
     QTest::keyClicks(box.editor(), QStringLiteral("x"));
     EXPECT_EQ(box.Text(), QStringLiteral("1239"));
+}
+
+// The command line would end at a U+0000: the box never holds one, whether
+// its text is set or pasted, and the caret stays behind what was pasted.
+TEST(TextBox, AU0000SetOrPastedIsDropped) {
+    RecordingHost host;
+    rt::Form form;
+    rt::TextBox box(&form);
+    int changes = 0;
+    box.Change.handle([&] { ++changes; });
+    QString given = QStringLiteral("a-b");
+    given[1] = QChar(0);
+    box.setText(given);
+    EXPECT_EQ(box.Text(), QStringLiteral("ab"));
+    box.setText(given);
+    EXPECT_EQ(changes, 1);
+
+    given = QStringLiteral("x-y");
+    given[1] = QChar(0);
+    QGuiApplication::clipboard()->setText(given);
+    form.show();
+    box.editor()->setFocus();
+    box.setSelStart(1);
+    QTest::keyClick(box.editor(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.Text(), QStringLiteral("axyb"));
+    EXPECT_EQ(box.SelStart(), 3);
+    EXPECT_EQ(changes, 2);
 }
 
 TEST(TextBox, OneLineBoxIsNeverLowerThanALine) {

@@ -156,6 +156,22 @@ TEST_F(OKCTest, ADroppedImageIsFlashedQuotedOntoTheChosenPartition) {
         EXPECT_EQ(w->Labelappr->Caption(), kPath);
         EXPECT_EQ(commandBox(), command);
     }
+
+    // Neither the name box nor the command box cuts a long line, and a
+    // U+0000 given to the name box is dropped, not carried into the line,
+    // which would end there.
+    QString withNul = QStringLiteral("bo-ot & x");
+    withNul[2] = QChar(0);
+    const QString longName(40000, u'p');
+    const std::pair<QString, QString> names[] = {{longName, longName},
+                                                 {withNul, QStringLiteral("boot ^& x")}};
+    for (const auto& [typed, sent] : names) {
+        SCOPED_TRACE(sent.size());
+        w->Textzdy->setText(typed);
+        const QString command = QStringLiteral("fastboot flash ") + sent + u' ' + kQuoted;
+        EXPECT_EQ(flashWith(w->zdyf), Journal{console(command, common::kFlashTail)});
+        EXPECT_EQ(commandBox(), command);
+    }
 }
 
 TEST_F(OKCTest, ARecoveryImageIsFlashedThenBootedAfterTheWait) {
@@ -217,6 +233,19 @@ TEST_F(OKCTest, PathsNamesAndFilesThatCannotBeCarriedAreReportedAndStartNothing)
         host.journal.clear();
         dropFiles({QString::fromUtf8(row.dropped)});
         EXPECT_EQ(host.journal, Journal{warning(row.message)});
+        EXPECT_EQ(w->Labelappr->Caption(), QStringLiteral("kept"));
+    }
+
+    // A name whose bytes are no UTF-8 text would reach fastboot as another
+    // name; a NUL belongs to no name.
+    clickOn(w->sysf);
+    for (const char* address : {"file:///tmp/%FF%FE.img", "file:///tmp/a%00b.img"}) {
+        SCOPED_TRACE(address);
+        host.journal.clear();
+        QMimeData odd;
+        odd.setUrls({QUrl(QString::fromUtf8(address))});
+        drop(odd);
+        EXPECT_EQ(host.journal, Journal{warning(path)});
         EXPECT_EQ(w->Labelappr->Caption(), QStringLiteral("kept"));
     }
 

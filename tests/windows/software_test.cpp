@@ -306,11 +306,18 @@ TEST_F(SoftwareTest, PathsThatCannotBeCarriedStartNothingAndKeepTheLabel) {
     const QString kept = QStringLiteral("/home/u/good.apk");
     dropFiles({kept});
     host.started.clear();
-    for (const char* path : {"/tmp/a\"b.apk", "/tmp/100%.apk", "/tmp/line\nbreak.apk"}) {
+    // The last two are addresses of names that no path here can carry: bytes
+    // that are no UTF-8 text, and a NUL.
+    for (const char* path : {"/tmp/a\"b.apk", "/tmp/100%.apk", "/tmp/line\nbreak.apk",
+                             "file:///tmp/%FF%FE.apk", "file:///tmp/a%00b.apk"}) {
         SCOPED_TRACE(path);
         host.boxes.clear();
         // Only the first file counts, also when it is the one that cannot go.
-        dropFiles({QString::fromUtf8(path), QStringLiteral("/tmp/fine.apk")});
+        QMimeData mime;
+        const QString named = QString::fromUtf8(path);
+        mime.setUrls({named.startsWith(u'/') ? QUrl::fromLocalFile(named) : QUrl(named),
+                      QUrl::fromLocalFile(QStringLiteral("/tmp/fine.apk"))});
+        EXPECT_TRUE(drop(mime));
         EXPECT_TRUE(host.started.empty());
         EXPECT_EQ(sw->Labelappr->Caption(), kept);
         ASSERT_EQ(host.boxes.size(), 1u);
