@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <sys/eventfd.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -97,10 +99,16 @@ bool isXterm(const QString& program) {
 // zombie, with one thread for all of them however many run: a command that
 // hangs (a phone that stopped answering) must not cost a thread, and the
 // program's own children of other kinds (those of QProcess) are never
-// touched. The thread waits on a process descriptor per child, which becomes
-// readable when the child ends, and on an event descriptor through which new
-// children are announced. A child for which no descriptor can be had (none
-// left, an old kernel) is asked after with WNOHANG a few times a second.
+// touched. The thread waits on an event descriptor through which new
+// children are announced and on a process descriptor for each of a few
+// children, which becomes readable when the child ends. The descriptors are
+// bounded, however many children hang: every open descriptor is one the
+// program's own windows may need (the window system's connection stops being
+// served when none is left), so the reaper holds at most kMostWatched of
+// them and none in the top quarter below the limit on open files. Every
+// other child (and any for which no descriptor can be had: an old kernel) is
+// asked after with WNOHANG a few times a second, and takes a descriptor once
+// one is free.
 class Reaper {
 public:
     // The one reaper, started on first use; nullptr when it cannot be
@@ -151,6 +159,16 @@ private:
 #endif
     }
 
+    // The lowest descriptor number the reaper leaves to the rest of the
+    // program: a new descriptor takes the lowest free number, so one at or
+    // above it means that the table is three quarters full.
+    static rlim_t ceiling() {
+        rlimit limit{};
+        if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+            return RLIM_INFINITY;
+        return limit.rlim_cur - limit.rlim_cur / 4;
+    }
+
     // True when the child has been collected (or was never ours to collect).
     static bool collected(pid_t pid) {
         pid_t r;
@@ -160,12 +178,20 @@ private:
     }
 
     [[noreturn]] void run() {
+        using Clock = std::chrono::steady_clock;
         std::vector<pollfd> fds{{wake_, POLLIN, 0}};
         std::vector<pid_t> pids{0};  // beside fds; the event descriptor has none
-        std::vector<pid_t> asked;    // children without a descriptor
+        std::vector<pid_t> asked;    // children without a descriptor, oldest first
         std::vector<pid_t> fresh;
+        Clock::time_point nextAsk;
         for (;;) {
-            if (poll(fds.data(), fds.size(), asked.empty() ? -1 : kAskEveryMs) < 0) {
+            int waitMs = -1;
+            if (!asked.empty()) {
+                const auto left =
+                    std::chrono::ceil<std::chrono::milliseconds>(nextAsk - Clock::now());
+                waitMs = static_cast<int>(std::clamp<std::int64_t>(left.count(), 0, kAskEveryMs));
+            }
+            if (poll(fds.data(), fds.size(), waitMs) < 0) {
                 // The descriptors cannot be waited on for now: every child
                 // is asked, a little later.
                 if (errno != EINTR)
@@ -179,15 +205,7 @@ private:
                     std::lock_guard lock(mutex_);
                     fresh.swap(added_);
                 }
-                for (pid_t pid : fresh) {
-                    const int fd = descriptorOf(pid);
-                    if (fd >= 0) {
-                        fds.push_back({fd, POLLIN, 0});
-                        pids.push_back(pid);
-                    } else {
-                        asked.push_back(pid);
-                    }
-                }
+                asked.insert(asked.end(), fresh.begin(), fresh.end());
                 fresh.clear();
             }
             for (size_t i = 1; i < fds.size();) {
@@ -204,10 +222,35 @@ private:
                 ++i;
             }
             fds[0].revents = 0;
-            asked.erase(std::remove_if(asked.begin(), asked.end(), collected), asked.end());
+            // Asked on a clock of their own, not at every announcement: with
+            // hundreds hanging, a start every 80 ms would otherwise ask after
+            // all of them each time.
+            if (!asked.empty() && Clock::now() >= nextAsk) {
+                asked.erase(std::remove_if(asked.begin(), asked.end(), collected), asked.end());
+                nextAsk = Clock::now() + std::chrono::milliseconds(kAskEveryMs);
+            }
+            // The children without a descriptor take the free places, oldest
+            // first. None of them has been collected, so each pid is still
+            // the child's own.
+            size_t taken = 0;
+            const rlim_t below = asked.empty() ? 0 : ceiling();
+            while (taken < asked.size() && pids.size() <= kMostWatched) {
+                const int fd = descriptorOf(asked[taken]);
+                if (fd < 0) break;
+                if (static_cast<rlim_t>(fd) >= below) {
+                    ::close(fd);
+                    break;
+                }
+                fds.push_back({fd, POLLIN, 0});
+                pids.push_back(asked[taken++]);
+            }
+            asked.erase(asked.begin(), asked.begin() + static_cast<std::ptrdiff_t>(taken));
         }
     }
 
+    // Enough that children which end quickly are collected the moment they
+    // end; few beside the 1 024 open files a desktop session allows.
+    static constexpr size_t kMostWatched = 32;
     static constexpr int kAskEveryMs = 250;
 
     int wake_ = -1;

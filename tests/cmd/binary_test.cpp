@@ -340,6 +340,25 @@ TEST(CmdBinary, ArgumentsReachTheProgramAsTheCRuntimeSplitsThem) {
                                     {"push", "my file.txt", "/sdcard/a\"b", ",c", "", "刷机"}}));
 }
 
+// Run by hand, the interpreter may be given fewer than three handles. The
+// pipe or file that would take the free number must not be closed under
+// the line, and a program started must not find it free for a file of its
+// own, on which its messages would land.
+TEST(CmdBinary, AStandardHandleClosedAtTheStartLosesNothingAndIsTheNullDevice) {
+    for (int handle : {0, 1, 2}) {
+        SCOPED_TRACE(handle);
+        Sandbox box;
+        box.closedHandle = handle;
+        cmdtest::writeFile(
+            box.bin + "/handle",
+            "#!/bin/sh\n{ readlink /proc/$PPID/fd/$1 || echo closed; } > handle.txt\n", true);
+        Outcome o = box.run({"/c handle " + std::to_string(handle) + "& echo a| findstr a> f.txt"});
+        EXPECT_EQ(o.code, 0) << o.err;
+        EXPECT_EQ(box.read("f.txt"), "a\n");
+        EXPECT_EQ(box.read("handle.txt"), "/dev/null\n");
+    }
+}
+
 TEST(CmdBinary, UnknownCommandReportsAndSetsErrorlevel9009) {
     Sandbox box;
     Outcome o = box.run({"/k", "nope"}, "echo %ERRORLEVEL%\n");

@@ -163,6 +163,7 @@ Outcome Sandbox::run(const std::vector<std::string>& args, const std::string& in
         dup2(in[0], 0);
         dup2(out[1], 1);
         dup2(err[1], 2);
+        if (closedHandle >= 0) close(closedHandle);
         execInterpreter(e, work);
     }
     close(in[0]);

@@ -30,6 +30,9 @@ public:
     std::string drives;  // TESSADREL_DRIVES
     // NAME=value entries added to the interpreter's environment.
     std::vector<std::string> variables;
+    // A standard handle (0, 1 or 2) the interpreter starts without; its
+    // output or input is then none.
+    int closedHandle = -1;
 
     // A tool that logs its arguments, prints `out` and exits with `code`.
     void fakeTool(const std::string& name, const std::string& out, int code = 0) const;

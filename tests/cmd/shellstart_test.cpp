@@ -1,14 +1,21 @@
 // Shell's process start, with fake terminals that report the argv they got
-// through a named pipe instead of opening a window.
+// through a named pipe instead of opening a window. The same binary also
+// plays a program under a low limit on open files, which a test starts as
+// another process (--hang-under-limit CMD).
 
 #include "runtime/posix/shellstart.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QFileInfo>
+#include <QProcess>
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "harness.h"
@@ -246,4 +253,78 @@ TEST(ShellStart, HangingCommandsCostNoThreadEachAndAreCollectedWhenTheyEnd) {
     rt::App::setPath({});
 }
 
+constexpr rlim_t kLowLimit = 64;
+
+// When not even the listing can be opened, every descriptor is taken.
+int openDescriptors() {
+    std::error_code error;
+    std::filesystem::directory_iterator entries("/proc/self/fd", error);
+    if (error) return static_cast<int>(kLowLimit);
+    return static_cast<int>(std::distance(entries, std::filesystem::directory_iterator()));
+}
+
+bool goneSoon(qint64 pid) {
+    for (int i = 0; i < 10000 && !gone(pid); ++i) usleep(1000);
+    return gone(pid);
+}
+
+// The program under the low limit: starts CMD, which hangs until this
+// process ends, 100 times and again 100 times, and after each round reports
+// how many descriptors it holds; then ends them all and reports whether
+// every one was collected.
+int hangUnderALowLimit(const char* program) {
+    const rlimit limit{kLowLimit, kLowLimit};
+    if (setrlimit(RLIMIT_NOFILE, &limit) != 0) return 2;
+    const ss::Plan plan{
+        QString::fromLocal8Bit(program), {}, QProcessEnvironment::systemEnvironment(), true};
+    std::vector<qint64> started;
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 100; ++i) {
+            started.push_back(ss::start(plan));
+            if (started.back() <= 0) {
+                std::printf("start %zu failed\n", started.size());
+                return 1;
+            }
+        }
+        // Once the newest has been collected, the reaper has taken what it
+        // will for every one before it.
+        kill(static_cast<pid_t>(started.back()), SIGKILL);
+        if (!goneSoon(started.back())) return 3;
+        std::printf("held %d\n", openDescriptors());
+    }
+    for (qint64 pid : started) kill(static_cast<pid_t>(pid), SIGKILL);
+    std::printf("%s\n",
+                std::all_of(started.begin(), started.end(), goneSoon) ? "collected" : "left");
+    return 0;
+}
+
+// A phone that stops answering leaves every command hanging. The reaper
+// must not hold a descriptor for each: at the limit on open files the
+// window system's connection can no longer be served and the program
+// freezes, and before that no command starts any more.
+TEST(ShellStart, HangingCommandsHoldAFixedFewDescriptorsUnderALowLimit) {
+    Sandbox box;
+    const std::string program = box.bin + "/cmd";
+    cmdtest::writeFile(program, "#!/bin/sh\nexec tail --pid=$PPID -f /dev/null\n", true);
+    QProcess child;
+    child.start(QString::fromStdString(std::filesystem::read_symlink("/proc/self/exe").string()),
+                {QStringLiteral("--hang-under-limit"), q(program)});
+    ASSERT_TRUE(child.waitForFinished(30000));
+    EXPECT_EQ(child.exitCode(), 0);
+    const QStringList got = lines(child.readAllStandardOutput().toStdString());
+    ASSERT_EQ(got.size(), 3) << got.join(u'|').toStdString();
+    EXPECT_EQ(got[0], got[1]) << "the descriptors grow with the commands";
+    const int held = got[1].mid(5).toInt();
+    EXPECT_GT(held, 0);
+    EXPECT_LE(held, static_cast<int>(kLowLimit * 3 / 4)) << "too few left for the windows";
+    EXPECT_EQ(got[2], QStringLiteral("collected"));
+}
+
 }  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--hang-under-limit") == 0)
+        return hangUnderALowLimit(argv[2]);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
