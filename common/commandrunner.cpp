@@ -14,22 +14,22 @@ const QString kStartupTail = QStringLiteral(
     "3.连接问题属于个人设备问题，不接受反馈。                     * && echo.  *"
     "                                                                * && echo.  "
     "****************************************************************** && echo.  && echo. "
-    "&& echo 按任意键关闭此窗口... && pause>null && EXIT");
+    "&& echo 按任意键关闭此窗口... && pause>nul && EXIT");
 
 const QString kInstallTail = QStringLiteral(
     " && COLOR 3f  && title 安装结果 && echo. && echo.出现 Success表示安装完成！ && echo.  && "
-    "echo. && echo 按任意键关闭此窗口... && pause>null && EXIT");
+    "echo. && echo 按任意键关闭此窗口... && pause>nul && EXIT");
 
 const QString kDevicesTail =
-    QStringLiteral("&& COLOR 3f && echo. && echo 按任意键关闭此窗口... && pause>null && EXIT");
+    QStringLiteral("&& COLOR 3f && echo. && echo 按任意键关闭此窗口... && pause>nul && EXIT");
 
 const QString kRecoveryTail = QStringLiteral(
     "&& COLOR 3f && echo. && echo 刷入完成！&& echo "
     "手机可能会重启一到两次后自动进入rec，为正常现象！"
-    "&& echo. && echo 按任意键关闭此窗口... && pause>null && EXIT");
+    "&& echo. && echo 按任意键关闭此窗口... && pause>nul && EXIT");
 
 const QString kFlashTail = QStringLiteral(
-    "&& COLOR 3f && echo. && echo 刷入完成！&& echo. && echo 按任意键关闭此窗口... && pause>null "
+    "&& COLOR 3f && echo. && echo 刷入完成！&& echo. && echo 按任意键关闭此窗口... && pause>nul "
     "&& "
     "EXIT");
 

@@ -1,8 +1,8 @@
 #pragma once
-// Every address the links window opens: app-market pages on the phone and
-// one page in this computer's browser. The maker keeps no pages of its own
-// anywhere else, so each of its pages is the home of the app market, where the
-// program is published.
+// Every address the program opens: app-market pages on the phone and pages
+// in this computer's browser. The maker keeps no pages of its own anywhere
+// else, so each of its pages is the home of the app market, where the program
+// is published.
 //
 // App-market addresses go into a command line unquoted, through the
 // interpreter and then the phone's shell: they hold no blank, quote or
@@ -21,7 +21,9 @@ inline constexpr QLatin1StringView kTinkeringChannel = kMarketHome;
 inline constexpr QLatin1StringView kMainProgramChannel = kMarketHome;
 inline constexpr QLatin1StringView kChatBackgroundChannel = kMarketHome;
 
-// Web page.
+// Web pages. The splash's driver link: adb needs no driver here, only USB
+// access to the phone, which the device set-up page explains.
 inline constexpr QLatin1StringView kChatGroup = kMarketHome;
+inline constexpr QLatin1StringView kDeviceSetup{"https://developer.android.com/studio/run/device"};
 
 }  // namespace pellork::links

@@ -6,6 +6,7 @@
 
 #include "common/commandrunner.h"
 #include "form1.h"
+#include "links.h"
 #include "runtime/design.h"
 #include "runtime/services.h"
 #include "runtime/textbox.h"
@@ -16,8 +17,6 @@ const QString Start::kModelFile = QStringLiteral("C:\\WINDOWS\\serno.txt");
 const QString Start::kMakerFile = QStringLiteral("C:\\WINDOWS\\manu.txt");
 const QString Start::kDensityFile = QStringLiteral("C:\\WINDOWS\\density.txt");
 const QString Start::kSizeFile = QStringLiteral("C:\\WINDOWS\\size.txt");
-const QString Start::kDriverArchive =
-    QStringLiteral("https://dl.google.com/android/repository/usb_driver_r13-windows.zip");
 
 namespace {
 
@@ -241,7 +240,7 @@ void Start::Label2_Click() {
 }
 
 void Start::Label3_Click() {
-    common::openWebLink(kDriverArchive);
+    common::openWebLink(links::kDeviceSetup);
 }
 
 }  // namespace pellork

@@ -38,12 +38,11 @@ public:
     rt::Timer* Timerst;
     rt::Timer* Timer1;
 
-    // Where the phone's answers land, and the address of the driver archive.
+    // Where the phone's answers land.
     static const QString kModelFile;
     static const QString kMakerFile;
     static const QString kDensityFile;
     static const QString kSizeFile;
-    static const QString kDriverArchive;
 
 protected:
     void Form_Load() override;

@@ -1,5 +1,12 @@
 #include "application.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 #include "runtime/x11/platform.h"
 #include "services.h"
 #include "typefaces.h"
@@ -15,21 +22,40 @@ namespace {
     End();
 }
 
+// The toolkit's own texts follow the desktop's language, as the Windows
+// runtime's follow the system's: its translations for the user's locale,
+// where the system has them.
+void translateToolkit(QApplication& app) {
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
 }  // namespace
 
-int& Application::beforeStart(int& argc) {
-    choosePlatform();
+int& Application::beforeStart(int& argc, char** argv) {
+    const QByteArray missing = choosePlatform();
+    if (!missing.isEmpty()) {
+        const char* path = argc > 0 && argv[0] ? argv[0] : "";
+        const char* slash = std::strrchr(path, '/');
+        std::fprintf(stderr, "%s: %s\n", slash ? slash + 1 : path, missing.constData());
+        std::exit(1);
+    }
     return argc;
 }
 
 Application::Application(int& argc, char** argv, const QString& title)
-    : QApplication(beforeStart(argc), argv) {
+    : QApplication(beforeStart(argc, argv), argv) {
     setApplicationName(title);
     App::setTitle(title);
     // The program ends when its last window is unloaded, not when the last
     // visible one closes: a loaded hidden window keeps it running.
     setQuitOnLastWindowClosed(false);
     installTypefaceSubstitutes();
+    translateToolkit(*this);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 // The program's application object: an error that no handler trapped shows
-// the runtime's error box and ends the program.
+// the runtime's error box and ends the program. The toolkit's own texts (the
+// boxes' buttons) are in the desktop's language.
 #include <QApplication>
 #include <functional>
 
@@ -12,8 +13,9 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
-    // Chooses the platform (rt::choosePlatform) before the base exists.
-    static int& beforeStart(int& argc);
+    // Chooses the platform (rt::choosePlatform) before the base exists; with
+    // no display for it, says so and ends the program with status 1.
+    static int& beforeStart(int& argc, char** argv);
 };
 
 // Runs a piece of the program as the event loop runs a handler: an untrapped

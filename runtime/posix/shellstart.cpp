@@ -74,6 +74,16 @@ void ensureUtf8Locale(QProcessEnvironment& env) {
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
 }
 
+// The tools beside the program (adb, fastboot) are the ones the start-up
+// check found, so they are the ones every command runs, whatever folder the
+// program was started from: its folder comes first on the interpreter's PATH.
+void putProgramFolderFirst(QProcessEnvironment& env, const QString& appDir) {
+    if (appDir.isEmpty()) return;
+    const QString path = env.value(QStringLiteral("PATH"));
+    if (path == appDir || path.startsWith(appDir + u':')) return;
+    env.insert(QStringLiteral("PATH"), path.isEmpty() ? appDir : appDir + u':' + path);
+}
+
 struct Terminal {
     QString program;
     QStringList options;
@@ -313,6 +323,7 @@ std::optional<Plan> plan(const QString& line, int style, const QString& appDir,
     Plan result;
     result.environment = env;
     ensureUtf8Locale(result.environment);
+    putProgramFolderFirst(result.environment, appDir);
 
     // Every line the programs start begins with the interpreter.
     const std::string program = name.toStdString();

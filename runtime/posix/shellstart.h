@@ -30,8 +30,10 @@ struct Plan {
 // terminal; anything else a normal terminal.
 // The terminal is $TERMINAL (a program, possibly with options of its own,
 // that accepts "-e PROGRAM ARGS..."), else xterm from PATH. The environment
-// gets a UTF-8 locale when it has none. A line longer than this computer
-// can hand to a program fails with TooLong: it is never cut.
+// gets a UTF-8 locale when it has none, and `appDir` first on its PATH, so
+// that the tools beside the programs are the ones the line runs. A line
+// longer than this computer can hand to a program fails with TooLong: it is
+// never cut.
 std::optional<Plan> plan(const QString& line, int style, const QString& appDir,
                          const QProcessEnvironment& env, Failure* why);
 

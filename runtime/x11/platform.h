@@ -15,6 +15,9 @@ QByteArray platformFor(const QByteArray& requested, const QByteArray& display,
                        const std::function<bool()>& displayReachable);
 
 // Sets QT_QPA_PLATFORM accordingly; before the application object exists.
-void choosePlatform();
+// Returns why the program cannot start on that platform: X11 (asked for, or
+// Qt's own choice) with no X display to be reached, as a line for the user
+// that names the display. Empty when nothing stands in the way.
+QByteArray choosePlatform();
 
 }  // namespace rt

@@ -28,19 +28,19 @@ const std::string kStartupTail =
     " echo.  &&"
     " echo. &&"
     " echo 按任意键关闭此窗口... &&"
-    " pause>null &&"
+    " pause>nul &&"
     " EXIT";
 const std::string kInstallTail =
     " && COLOR 3f  && title 安装结果 && echo. && echo.出现 Success表示安装完成！ && echo.  && "
-    "echo. && echo 按任意键关闭此窗口... && pause>null && EXIT";
+    "echo. && echo 按任意键关闭此窗口... && pause>nul && EXIT";
 const std::string kDevicesTail =
-    "&& COLOR 3f && echo. && echo 按任意键关闭此窗口... && pause>null && EXIT";
+    "&& COLOR 3f && echo. && echo 按任意键关闭此窗口... && pause>nul && EXIT";
 const std::string kRecoveryTail =
     "&& COLOR 3f && echo. && echo 刷入完成！&& echo "
     "手机可能会重启一到两次后自动进入rec，为正常现象！&& echo. && echo 按任意键关闭此窗口... && "
-    "pause>null && EXIT";
+    "pause>nul && EXIT";
 const std::string kFlashTail =
-    "&& COLOR 3f && echo. && echo 刷入完成！&& echo. && echo 按任意键关闭此窗口... && pause>null "
+    "&& COLOR 3f && echo. && echo 刷入完成！&& echo. && echo 按任意键关闭此窗口... && pause>nul "
     "&& EXIT";
 
 const std::string kPausePrompt = "请按任意键继续. . . ";
@@ -250,7 +250,7 @@ TEST(CmdBinary, ColourWithEqualDigitsChangesNothingAndFails) {
 }
 
 TEST(CmdBinary, StartupLineRunsAdbThenTheNoteThenWaitsForAKey) {
-    ASSERT_EQ(codePoints(kStartupTail), 564u);
+    ASSERT_EQ(codePoints(kStartupTail), 563u);
     Sandbox box;
     box.fakeTool("adb", kAdbDevices, 0);
     Outcome o = box.run({"/k adb devices" + kStartupTail});
@@ -262,7 +262,7 @@ TEST(CmdBinary, StartupLineRunsAdbThenTheNoteThenWaitsForAKey) {
                          "  *   3.连接问题属于个人设备问题，不接受反馈。                     * \n" +
                          side + "  " + stars + " \n" + "  \n" + " \n" + kClose);
     EXPECT_EQ(box.calls("adb"), (std::vector<std::vector<std::string>>{{"devices"}}));
-    EXPECT_EQ(box.read("null"), kPausePrompt + "\n");
+    EXPECT_FALSE(box.exists("null")) << "the pause prompt is thrown away";
     EXPECT_EQ(o.code, 0);
     EXPECT_EQ(o.err, "");
 }
@@ -294,6 +294,8 @@ TEST(CmdBinary, EveryTailRunsAfterASucceedingCommand) {
         Sandbox box;
         box.fakeTool("adb", "ok\n");
         box.fakeTool("fastboot", "ok\n");
+        // A file of the user's that happens to be called null stays as it was.
+        box.write("null", "mine\n");
         Outcome o = box.run({"/k " + t.command + t.tail});
         EXPECT_EQ(o.code, 0);
         EXPECT_TRUE(o.out.starts_with("ok\n"));
@@ -301,7 +303,7 @@ TEST(CmdBinary, EveryTailRunsAfterASucceedingCommand) {
             EXPECT_EQ(o.out, "ok\n" + t.echoed);
         }
         EXPECT_TRUE(o.out.ends_with(kClose)) << "the prompt must not come back after EXIT";
-        EXPECT_EQ(box.read("null"), kPausePrompt + "\n");
+        EXPECT_EQ(box.read("null"), "mine\n");
     }
 }
 

@@ -125,6 +125,28 @@ TEST(ShellStart, TheConsoleRunsTheRealInterpreter) {
     EXPECT_EQ(fifo.readAll(), "刷入完成！\n two  blanks\n");
 }
 
+// The program was started from another folder and no adb is on PATH: the
+// line still runs the adb beside the program, which the start-up check found.
+TEST(ShellStart, TheProgramFoldersToolsRunWhereverTheProgramWasStartedFrom) {
+    Sandbox box;
+    const std::string appDir = box.root + "/app";
+    cmdtest::writeFile(appDir + "/adb", kLogArgs, true);
+    std::filesystem::create_symlink(CMD_BINARY, appDir + "/cmd");
+    Fifo fifo(box.root + "/out");
+    QProcessEnvironment env = environmentFor(box, fifo.path());
+    env.insert(QStringLiteral("PATH"), q(box.bin));
+    struct StartedFrom {
+        const std::filesystem::path before = std::filesystem::current_path();
+        explicit StartedFrom(const std::string& folder) { std::filesystem::current_path(folder); }
+        ~StartedFrom() { std::filesystem::current_path(before); }
+    } startedFrom(box.work);
+    auto plan = ss::plan(QStringLiteral("cmd /c adb devices"), 0, q(appDir), env, nullptr);
+    ASSERT_TRUE(plan);
+    ASSERT_GT(ss::start(*plan), 0);
+    EXPECT_EQ(lines(fifo.readAll()),
+              (QStringList{QStringLiteral("devices"), QStringLiteral("LC_ALL=C.UTF-8")}));
+}
+
 TEST(ShellStart, FailuresAreReportedNotSwallowed) {
     Sandbox box;
     std::string appDir = box.root + "/app";

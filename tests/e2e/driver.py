@@ -244,13 +244,18 @@ class Folder:
         return os.path.join(self.path, name)
 
     def environment(self):
-        return dict(os.environ,
-                    PATH=self.path + ":" + os.environ["PATH"],
-                    TERMINAL=self.file("xterm"),
-                    TESSADREL_DRIVES=self.file("drives"),
-                    QT_QPA_PLATFORM="xcb",
-                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                    LANG="C.UTF-8")
+        # In English whatever the desktop's language: the boxes' buttons are
+        # answered by their English names.
+        env = dict(os.environ,
+                   PATH=self.path + ":" + os.environ["PATH"],
+                   TERMINAL=self.file("xterm"),
+                   TESSADREL_DRIVES=self.file("drives"),
+                   QT_QPA_PLATFORM="xcb",
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   LANG="C.UTF-8",
+                   LC_ALL="C.UTF-8")
+        env.pop("LANGUAGE", None)
+        return env
 
     def calls(self, tool):
         """Every call of a tool: (style, [arguments])."""

@@ -218,9 +218,8 @@ def skipped(results, start):
         mark = p.folder.mark()
         p.click(splash, "Start", "Label3")
         d.expect_calls(p.folder, mark, [
-            opener("https://dl.google.com/android/repository/usb_driver_r13-windows.zip")],
-            "Label3", timeout=3)
-    results.check("Start / Label3 opens the driver download", driver_link)
+            opener("https://developer.android.com/studio/run/device")], "Label3", timeout=3)
+    results.check("Start / Label3 opens the device set-up page", driver_link)
 
     def skip():
         p.click(splash, "Start", "Label2")

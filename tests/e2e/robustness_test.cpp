@@ -86,8 +86,7 @@ struct Tools : cmdtest::Sandbox {
         return run({line.mid(4).toStdString()});
     }
     // Nothing but the fake tool ran: no "not found" from the interpreter,
-    // no file in its folder but the "null" the consoles' closing pause
-    // writes, no crash.
+    // no file in its folder, no crash.
     void expectNothingElse(const cmdtest::Outcome& o) const {
         EXPECT_FALSE(o.timedOut);
         EXPECT_LT(o.code, 128) << "the interpreter died of a signal";
@@ -96,7 +95,6 @@ struct Tools : cmdtest::Sandbox {
         std::set<std::string> files;
         for (const auto& e : std::filesystem::directory_iterator(work))
             files.insert(e.path().filename().string());
-        files.erase("null");
         EXPECT_TRUE(files.empty()) << *files.begin();
     }
 };

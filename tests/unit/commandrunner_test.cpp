@@ -99,7 +99,7 @@ const char16_t kStartupTailText[] =
     u" echo.  &&"
     u" echo. &&"
     u" echo 按任意键关闭此窗口... &&"
-    u" pause>null &&"
+    u" pause>nul &&"
     u" EXIT";
 
 TEST_F(RunnerTest, NumbersKeepTheirPointUnderACommaLocale) {
@@ -116,26 +116,26 @@ TEST_F(RunnerTest, NumbersKeepTheirPointUnderACommaLocale) {
 
 TEST(BannerTails, AreTheConsolesTexts) {
     EXPECT_EQ(common::kStartupTail, QString::fromUtf16(kStartupTailText));
-    EXPECT_EQ(common::kStartupTail.size(), 564);
+    EXPECT_EQ(common::kStartupTail.size(), 563);
     EXPECT_EQ(common::kInstallTail,
               QStringLiteral(
                   " && COLOR 3f  && title 安装结果 && echo. && echo.出现 Success表示安装完成！ && "
-                  "echo.  && echo. && echo 按任意键关闭此窗口... && pause>null && EXIT"));
+                  "echo.  && echo. && echo 按任意键关闭此窗口... && pause>nul && EXIT"));
     EXPECT_EQ(
         common::kDevicesTail,
-        QStringLiteral("&& COLOR 3f && echo. && echo 按任意键关闭此窗口... && pause>null && EXIT"));
+        QStringLiteral("&& COLOR 3f && echo. && echo 按任意键关闭此窗口... && pause>nul && EXIT"));
     EXPECT_EQ(common::kRecoveryTail,
               QStringLiteral("&& COLOR 3f && echo. && echo 刷入完成！&& echo "
                              "手机可能会重启一到两次后自动进入rec，为正常现象！&& echo. && echo "
-                             "按任意键关闭此窗口... && pause>null && EXIT"));
+                             "按任意键关闭此窗口... && pause>nul && EXIT"));
     EXPECT_EQ(common::kFlashTail,
               QStringLiteral(
                   "&& COLOR 3f && echo. && echo 刷入完成！&& echo. && echo 按任意键关闭此窗口... "
-                  "&& pause>null && EXIT"));
+                  "&& pause>nul && EXIT"));
     for (const QString* t : {&common::kStartupTail, &common::kInstallTail, &common::kDevicesTail,
                              &common::kRecoveryTail, &common::kFlashTail})
         EXPECT_TRUE(
-            t->endsWith(QStringLiteral("&& echo 按任意键关闭此窗口... && pause>null && EXIT")));
+            t->endsWith(QStringLiteral("&& echo 按任意键关闭此窗口... && pause>nul && EXIT")));
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ TEST_F(OKCTest, EachButtonStartsItsLineWithItsStyle) {
         {"N_Shaperebfb", "fastboot reboot", hidden(QStringLiteral("fastboot reboot"))},
         {"N_Shapetefb1", "fastboot devices",
          QStringLiteral("shell 1: cmd /k  fastboot devices&& COLOR 3f && echo. && echo "
-                        "按任意键关闭此窗口... && pause>null && EXIT")},
+                        "按任意键关闭此窗口... && pause>nul && EXIT")},
         {"SHIZUKU", "adb shell sh /sdcard/Android/data/moe.shizuku.privileged.api/files/start.sh",
          QStringLiteral("shell 1: cmd /k adb shell sh "
                         "/sdcard/Android/data/moe.shizuku.privileged.api/files/start.sh")},

@@ -448,12 +448,13 @@ TEST_F(StartTest, ClosingTheSplashEndsTheProgram) {
     EXPECT_EQ(host.started.size(), 1u);
 }
 
-TEST_F(StartTest, TheDriverLinkOpensTheArchiveAndNothingElse) {
+// The help window's first driver button opens the same page.
+TEST_F(StartTest, TheDriverLinkOpensTheDeviceSetUpPageAndNothingElse) {
     Start& s = start();
     grow(s);
     clickOn(s.Label3);
-    EXPECT_EQ(host.opened, std::vector<QString>{Start::kDriverArchive});
-    EXPECT_TRUE(Start::kDriverArchive.endsWith(QStringLiteral(".zip")));
+    EXPECT_EQ(host.opened, std::vector<QString>{
+                               QStringLiteral("https://developer.android.com/studio/run/device")});
     EXPECT_EQ(host.started.size(), 1u);
     EXPECT_TRUE(host.boxes.empty());
     EXPECT_TRUE(s.Timer1->running());

@@ -1,22 +1,26 @@
 // The main of the real-X tests: the application object the programs use, on
-// the X server named by DISPLAY. The same binary also plays three parts that
-// the tests start as other processes: a window of another program
-// (--foreign-window X Y W H, exits 3 when clicked), a program reporting
-// the platform it came up on (--report-platform) and a program whose
-// commands hang, under a low limit on open files (--box-while-hanging
-// FOLDER).
+// the X server named by DISPLAY. The same binary also plays parts that the
+// tests start as other processes: a window of another program
+// (--foreign-window X Y W H, exits 3 when clicked), a program reporting the
+// platform it came up on (--report-platform), one reporting the texts on
+// its boxes' buttons (--report-buttons) and a program whose commands hang,
+// under a low limit on open files (--box-while-hanging FOLDER).
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <QDir>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/registry.h"
@@ -88,6 +92,31 @@ int boxWhileHanging(int argc, char** argv) {
     return 0;
 }
 
+// The texts on the buttons of the real host's boxes: OK, Cancel, Yes, No.
+int reportButtons(int argc, char** argv) {
+    rt::Application app(argc, argv, QStringLiteral("Report"));
+    QStringList texts;
+    const std::pair<int, std::pair<QMessageBox::StandardButton, QMessageBox::StandardButton>>
+        boxes[] = {{rt::vbOKCancel, {QMessageBox::Ok, QMessageBox::Cancel}},
+                   {rt::vbYesNo, {QMessageBox::Yes, QMessageBox::No}}};
+    for (const auto& [flags, buttons] : boxes) {
+        // Read once the box is up, from inside its own event loop.
+        std::function<void()> read = [&, buttons = buttons] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                QTimer::singleShot(0, read);
+                return;
+            }
+            texts << box->button(buttons.first)->text() << box->button(buttons.second)->text();
+            box->done(0);
+        };
+        QTimer::singleShot(0, read);
+        rt::MsgBox(QStringLiteral("?"), flags);
+    }
+    std::printf("%s\n", qPrintable(texts.join(u' ')));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -97,11 +126,17 @@ int main(int argc, char** argv) {
         return reportPlatform(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], "--box-while-hanging") == 0)
         return boxWhileHanging(argc, argv);
+    if (argc == 2 && std::strcmp(argv[1], "--report-buttons") == 0)
+        return reportButtons(argc, argv);
+    // The boxes' buttons speak the desktop's language; the tests answer them
+    // by their English texts.
+    qputenv("LC_ALL", "C.UTF-8");
+    qunsetenv("LANGUAGE");
     ::testing::InitGoogleTest(&argc, argv);
     // Listing the tests needs no display.
     if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
-    // Consoles and programs started by the tests write where they run (a
-    // console's "pause>null" leaves a file named null): never into the tree.
+    // Consoles and programs started by the tests write where they run: never
+    // into the tree.
     QTemporaryDir scratch;
     if (!scratch.isValid() || !QDir::setCurrent(scratch.path())) return 2;
     rt::Application app(argc, argv, QStringLiteral("Tessadrel"));

@@ -1,6 +1,7 @@
 // The push button on a real X server, driven with the real pointer: boxes
 // opened from its Click answered with the mouse, windows of other programs
-// over it, and the platform the programs choose.
+// over it, the platform the programs choose (or the display they miss) and
+// the language of their boxes' buttons.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -8,6 +9,7 @@
 #include <QProcess>
 #include <QTest>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/nshape.h"
@@ -160,6 +162,62 @@ TEST(Platform, ProgramsOnAWaylandDesktopWithXWaylandRunOnX11) {
     ASSERT_TRUE(child.waitForFinished(10000));
     EXPECT_EQ(QString::fromUtf8(child.readAllStandardOutput()).trimmed(),
               QStringLiteral("xcb xcb"));
+}
+
+// The programs without an X display: one line that names it and status 1,
+// not an abort inside the toolkit. A platform that needs no display starts.
+TEST(Platform, WithoutAnXDisplayTheProgramsSaySoAndEndWithStatusOne) {
+    const struct {
+        const char* platform;  // QT_QPA_PLATFORM, unset when empty
+        const char* display;   // DISPLAY, unset when empty
+        int status;
+        std::string said;  // on standard output when started, else on standard error
+    } rows[] = {
+        {"", "", 1, "x11_tests: no X display: DISPLAY is not set\n"},
+        {"", ":65000", 1, "x11_tests: cannot open the X display \":65000\"\n"},
+        {"xcb", "", 1, "x11_tests: no X display: DISPLAY is not set\n"},
+        {"offscreen", "", 0, "offscreen offscreen\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.platform) + " on " + row.display);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const auto& [name, value] :
+             {std::pair{"QT_QPA_PLATFORM", row.platform}, std::pair{"DISPLAY", row.display}}) {
+            env.remove(QString::fromLatin1(name));
+            if (*value) env.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+        }
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--report-platform")});
+        ASSERT_TRUE(child.waitForFinished(10000));
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(child.exitCode(), row.status);
+        EXPECT_EQ((row.status == 0 ? child.readAllStandardOutput() : child.readAllStandardError())
+                      .toStdString(),
+                  row.said);
+    }
+}
+
+// The boxes' own buttons in the desktop's language, as on Windows they follow
+// the system's.
+TEST(Platform, TheBoxesButtonsSpeakTheDesktopsLanguage) {
+    const std::pair<const char*, std::string> rows[] = {
+        {"zh_CN.UTF-8", "确定 取消 是(&Y) 否(&N)"},
+        {"de_DE.UTF-8", "OK Abbrechen &Ja &Nein"},
+        {"C.UTF-8", "OK Cancel &Yes &No"},
+    };
+    for (const auto& [lang, buttons] : rows) {
+        SCOPED_TRACE(lang);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("LANG"), QString::fromLatin1(lang));
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--report-buttons")});
+        ASSERT_TRUE(child.waitForFinished(10000));
+        EXPECT_EQ(child.readAllStandardOutput().trimmed().toStdString(), buttons);
+    }
 }
 
 }  // namespace

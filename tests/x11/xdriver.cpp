@@ -17,6 +17,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "runtime/services.h"
+
 namespace x11test {
 
 namespace {
@@ -172,6 +174,13 @@ FakeAdb::FakeAdb(const QStringList& others, const QByteArray& answers, bool phon
                        ? "case \"$*\" in\n" + answers + "esac\n"
                        : QByteArray()));
     }
+    // Every line runs the tools of the program's folder: this one, with
+    // what is not faked taken from the real one.
+    program_ = rt::App::Path();
+    for (const QString& tool : {QStringLiteral("cmd"), QStringLiteral("fastboot")})
+        if (!QFile::exists(dir_.filePath(tool)))
+            QFile::link(program_ + u'/' + tool, dir_.filePath(tool));
+    rt::App::setPath(dir_.path());
     path_ = qgetenv("PATH");
     hadTerminal_ = qEnvironmentVariableIsSet("TERMINAL");
     terminal_ = qgetenv("TERMINAL");
@@ -188,6 +197,7 @@ FakeAdb::FakeAdb(const QStringList& others, const QByteArray& answers, bool phon
 }
 
 FakeAdb::~FakeAdb() {
+    rt::App::setPath(program_);
     qputenv("PATH", path_);
     if (hadTerminal_)
         qputenv("TERMINAL", terminal_);

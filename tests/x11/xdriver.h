@@ -68,8 +68,10 @@ std::function<void(QWidget*)> noteBox(SeenBox& seen);
 // through the window as the desktop's would be.
 void dropFile(QWidget* window, QPoint at, const QString& path);
 
-// A fake adb first on PATH that logs its arguments, one call a line, and
-// the interpreter that ran it; consoles open in no terminal while it stands.
+// A program folder of the test's while it stands: the built interpreter and
+// the other tools beside the program are linked into it, and a fake adb
+// there, also first on PATH, logs its arguments, one call a line, and the
+// interpreter that ran it; consoles open in no terminal.
 // `others` are more fake tools that log the same way, for programs that must
 // not run. `answers`: shell case clauses on "$*" that print the phone's
 // answers. With `phone` the consoles run what they are given (a terminal
@@ -93,6 +95,7 @@ public:
 private:
     void write(const QString& name, const QByteArray& text);
     QTemporaryDir dir_;
+    QString program_;  // the program folder before
     QByteArray path_;
     QByteArray terminal_;
     bool hadTerminal_ = false;
