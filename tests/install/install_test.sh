@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary prefix with a blank in its name and
+# The way from the quick start to the desktop menu and back, as the README
+# gives it. scripts/run.sh itself builds the programs, in a tree of links to
+# the sources (so its build lands in a temporary folder, not in the
+# checkout), and starts cmd, which ends at once without input. The README's
+# install command for the user's own prefix then runs twice (an update over
+# the first) with a home folder that has a blank in its name, and the test
 # checks what a user gets: one program folder with the programs, cmd and the
-# tool links, launchers, menu entries and icons; then starts tessadrel from
-# its launcher on the X display, from another folder, and waits for its main
-# window. The folder's adb is swapped for a fake that logs its arguments, so
-# the start-up console shows it was that adb that ran.
+# tool links, launchers, menu entries and icons. It starts tessadrel from its
+# launcher on the X display, from another folder, and waits for its main
+# window; the folder's adb is swapped for a fake that logs its arguments, so
+# the start-up console shows it was that adb that ran. Last, the README's
+# removal command must leave nothing of the install, no empty folder either.
 #
-#   install_test.sh CMAKE BUILD_DIR
+#   install_test.sh SOURCE_DIR
 #
 # Exit code 77 (skipped) without a display or xdotool.
 set -euo pipefail
-cmake=$1
-build=$2
+src=$1
 
 if [[ -z ${DISPLAY:-} ]] || ! command -v xdotool >/dev/null; then
     echo "skipped: no X display or no xdotool"
@@ -25,17 +30,44 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-prefix="$work/pre fix"
 fail=0
 problem() {
     echo "$*" >&2
     fail=1
 }
 
-"$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" || {
-    cat "$work/install.log" >&2
+# The README's install for one user and its removal, read from it.
+install_command=$(grep -m1 '^cmake --install ' "$src/README.md") || true
+remove_command=$(grep -m1 '^xargs .*install_manifest' "$src/README.md") || true
+[[ -n $install_command && -n $remove_command ]] || {
+    echo "README.md gives no install command or no removal command" >&2
     exit 1
 }
+
+tree=$work/tree
+mkdir "$tree"
+shopt -s dotglob
+for entry in "$src"/*; do
+    case ${entry##*/} in .git | build | build-*) ;; *) ln -s "$entry" "$tree/" ;; esac
+done
+shopt -u dotglob
+(cd "$tree" && exec scripts/run.sh cmd) </dev/null >"$work/run.log" 2>&1 || {
+    cat "$work/run.log" >&2
+    echo "scripts/run.sh failed" >&2
+    exit 1
+}
+build=$tree/build/release
+
+home="$work/ho me"
+mkdir "$home"
+prefix=$home/.local
+for _ in 1 2; do
+    (cd "$tree" && HOME=$home bash -c "$install_command") >"$work/install.log" 2>&1 || {
+        cat "$work/install.log" >&2
+        echo "the README's install failed: $install_command" >&2
+        exit 1
+    }
+done
 
 folder="$prefix/lib/tessadrel"
 for f in "$folder/tessadrel" "$folder/pellork" "$folder/cmd" "$prefix/bin/tessadrel" \
@@ -115,4 +147,8 @@ fi
 kill "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
 pid=""
+
+(cd "$tree" && HOME=$home bash -c "$remove_command") || problem "the README's removal failed"
+left=$(find "$home" -mindepth 1)
+[[ -z $left ]] || problem "the removal left behind:"$'\n'"$left"
 exit $fail
