@@ -8,19 +8,30 @@
 
 namespace rt {
 
+namespace {
+
+// A tick that came due, queued behind what waits.
+const QEvent::Type kDueTick = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+}  // namespace
+
 Timer::Timer(QObject* owner) : QObject(owner) {
     connect(&qt_, &QTimer::timeout, this, [this] { due(); });
 }
 
 void Timer::due() {
-    // A tick waits for the input the window system holds: a click, a key or
-    // a close request made while a handler ran (one that sleeps, say) is
-    // handled first, and may stop this timer or close its window. Other
-    // timers stay where they are in the queue.
-    const QPointer<Timer> self(this);
-    QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
-    if (!self || !running()) return;
-    ticked();
+    if (tickQueued_ || ticking_) return;
+    tickQueued_ = true;
+    // Below every posted event: the input and the requests queued before it
+    // are handled first, by the loop that delivers it.
+    QCoreApplication::postEvent(this, new QEvent(kDueTick), Qt::LowEventPriority);
+}
+
+bool Timer::event(QEvent* e) {
+    if (e->type() != kDueTick) return QObject::event(e);
+    tickQueued_ = false;
+    if (running() && !ticking_) ticked();
+    return true;
 }
 
 void Timer::setPointerPoll(bool on) {
@@ -29,7 +40,19 @@ void Timer::setPointerPoll(bool on) {
 }
 
 void Timer::ticked() {
-    Tick();
+    const QPointer<Timer> self(this);
+    {
+        // Cleared however the handler leaves, unless it took the timer along.
+        struct Ticking {
+            const QPointer<Timer>& timer;
+            ~Ticking() {
+                if (timer) timer->ticking_ = false;
+            }
+        } ticking{self};
+        ticking_ = true;
+        Tick();
+    }
+    if (!self) return;
     // A tick while resting looked afresh (the pointer functions ask the
     // window system again after that long) and found nothing to act on.
     if (!pointerPoll_ || !running() || resting_) return;
@@ -83,7 +106,13 @@ void Timer::sync() {
 }
 
 void Timer::fire() {
-    if (running()) due();
+    if (!running()) return;
+    const QPointer<Timer> self(this);
+    due();
+    QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
+    // Called from the handler of a posted event, the loop holds the other
+    // posted events back; they are sent here, the tick behind them.
+    if (self && self->tickQueued_) QCoreApplication::sendPostedEvents();
 }
 
 }  // namespace rt

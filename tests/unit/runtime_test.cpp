@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -484,6 +486,17 @@ TEST(Timer, TicksOnlyWhileEnabledWithAnInterval) {
     EXPECT_EQ(ticks, 1);
 }
 
+// A press and release at a point of a window, queued as the window system
+// queues them.
+void queueClick(QWidget& window, QPointF at) {
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(
+            window.windowHandle(),
+            new QMouseEvent(type, at, window.mapToGlobal(at), Qt::LeftButton,
+                            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                            Qt::NoModifier));
+}
+
 // A tick is delivered only when no input waits: a press queued while the
 // timer came due is handled first, and a press that stops the timer leaves
 // the tick out.
@@ -504,26 +517,70 @@ TEST(Timer, InputQueuedBeforeATickIsHandledFirst) {
         log.push_back("press");
         if (pressStops) t.setEnabled(false);
     });
-    const auto queuePress = [&] {
-        const QPointF at(20, 20);
-        QCoreApplication::postEvent(
-            form.windowHandle(), new QMouseEvent(QEvent::MouseButtonPress, at, form.mapToGlobal(at),
-                                                 Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-        QCoreApplication::postEvent(
-            form.windowHandle(),
-            new QMouseEvent(QEvent::MouseButtonRelease, at, form.mapToGlobal(at), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier));
-    };
-    queuePress();
+    queueClick(form, QPointF(20, 20));
     t.fire();
     EXPECT_EQ(log, (std::vector<std::string>{"press", "tick"}));
 
     log.clear();
     pressStops = true;
-    queuePress();
+    queueClick(form, QPointF(20, 20));
     t.fire();
     EXPECT_EQ(log, std::vector<std::string>{"press"});
     EXPECT_FALSE(t.running());
+}
+
+// A window with a timer and a picture box that opens a message box when it
+// is pressed.
+class TimedForm : public rt::Form {
+public:
+    TimedForm() {
+        setClientSize(3000, 3000);
+        box = new rt::PictureBox(this);
+        box->Move(0, 0, 1500, 1500);
+        timer = new rt::Timer(this);
+        timer->setInterval(1000);
+    }
+    rt::PictureBox* box;
+    rt::Timer* timer;
+};
+
+// Input that waits when a tick comes due is handled by the event loop, not
+// inside the tick: a box it opens lets every timer tick while it is open,
+// the due tick among them (never held back until the box closes), and a
+// close request unloads the window before the tick comes.
+TEST(Timer, InputWaitingWhenATickComesDueOpensItsBoxOrUnloadsItsWindowFirst) {
+    RecordingHost host;
+    TimedForm& form = rt::Form::get<TimedForm>();
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    rt::Timer other(nullptr);
+    other.setInterval(1000);
+    std::vector<std::string> log;
+    form.timer->Tick.handle([&] {
+        if (form.loaded()) log.push_back("tick");
+    });
+    other.Tick.handle([&] { log.push_back("other tick"); });
+    form.box->MouseDown.handle([&](rt::Integer&, rt::Integer&, rt::Single&, rt::Single&) {
+        rt::MsgBox(QStringLiteral("open"));
+        log.push_back("box closed");
+    });
+    host.whileBoxOpen.push_back([&] {
+        log.push_back("box open");
+        form.timer->fire();
+        other.fire();
+    });
+    queueClick(form, QPointF(20, 20));
+    form.timer->fire();
+    EXPECT_EQ(log, (std::vector<std::string>{"box open", "tick", "other tick", "box closed"}));
+
+    log.clear();
+    const QPointer<rt::Timer> timer = form.timer;
+    QCoreApplication::postEvent(form.windowHandle(), new QCloseEvent);
+    form.timer->fire();
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(rt::Form::ifLoaded<TimedForm>(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(timer);  // gone with its window
 }
 
 TEST(Pointer, WindowFromPointSeesWindowedControlsOnly) {

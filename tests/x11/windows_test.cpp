@@ -16,8 +16,10 @@
 
 #include "controls/checkbutton.h"
 #include "controls/nshape.h"
+#include "controls/optionbutton.h"
 #include "panel.h"
 #include "runtime/form.h"
+#include "runtime/services.h"
 #include "tessadrel/form1.h"
 #include "tessadrel/software.h"
 #include "tessadrel/touchsimu.h"
@@ -146,9 +148,13 @@ TEST(RealWindows, NoButtonOfTheAppFrameStaysLitAfterClicksThatStartConsoles) {
         QTest::qWait(800);
     }
     x11test::moveTo(QPoint(1000, 900));
+    // A move off a button shows it normal at once; its leave poll ends at
+    // its next tick.
     const auto allNormal = [&] {
         for (auto* b : buttons)
-            if (b->buttonState() != controls::N_Shape::StateNormal || b->hoverFlag()) return false;
+            if (b->buttonState() != controls::N_Shape::StateNormal || b->hoverFlag() ||
+                b->timer1()->running())
+                return false;
         return true;
     };
     EXPECT_TRUE(x11test::waitFor(allNormal));
@@ -158,6 +164,73 @@ TEST(RealWindows, NoButtonOfTheAppFrameStaysLitAfterClicksThatStartConsoles) {
         EXPECT_EQ(buttons[i]->shape1()->FillColor(), normalFill[i]);
         EXPECT_FALSE(buttons[i]->timer1()->running());
     }
+}
+
+// A tap run (two points, 300 ms pauses) and a swipe run going; the user
+// clicks the egg button of the main window while a tap tick sleeps in its
+// pause, so that the click waits while the runs' timers come due. Both runs
+// tick on while its box is open.
+TEST(RealWindows, BothRepeaterRunsTickOnWhileABoxOpenedByAClickIsOpen) {
+    FakeAdb adb;
+    auto* opened = x11test::openFromTile<tessadrel::touchsimu>(&tessadrel::Form1::Image12);
+    ASSERT_NE(opened, nullptr);
+    auto& t = *opened;
+    auto& main = rt::Form::get<tessadrel::Form1>();
+    auto* egg = main.need<controls::N_Shape>(QStringLiteral("N_Shapeegg"));
+    t.move(main.frameGeometry().right() + 20, 0);  // keep the egg uncovered
+    const QPoint eggAt = egg->mapToGlobal(egg->rect().center());
+    ASSERT_TRUE(x11test::waitFor([&] { return rt::WindowFromPoint(eggAt.x(), eggAt.y()) == egg; }));
+    t.twopo->setValue(1);
+    t.X1->setText(QStringLiteral("100"));
+    t.Y1->setText(QStringLiteral("200"));
+    t.X2->setText(QStringLiteral("300"));
+    t.Y2->setText(QStringLiteral("400"));
+    t.DURA->setText(QStringLiteral("1"));
+    t.Textcishu->setText(QStringLiteral("9999"));
+    t.Textdely->setText(QStringLiteral("300"));
+    clickOn(t.SWIPEGO);
+    ASSERT_TRUE(x11test::waitFor([&] { return t.Timerdur->running(); }));
+    clickOn(t.OPTSWI);
+    ASSERT_TRUE(x11test::waitFor([&] { return t.OPTSWI->Value() && !t.OPTPRE->Value(); }));
+    clickOn(t.SWIPEGO);
+    ASSERT_TRUE(x11test::waitFor([&] { return t.Timerdur2->running(); }));
+    // No timer but the runs' is running when the click comes (the pointer
+    // polls of the buttons ended), so the click waits on a run's timer.
+    x11test::moveTo(QPoint(1000, 900));
+    ASSERT_TRUE(x11test::waitFor([&] {
+        for (QWidget* window : {static_cast<QWidget*>(&main), static_cast<QWidget*>(&t)})
+            for (rt::Timer* timer : window->findChildren<rt::Timer*>())
+                if (timer->running() && timer != t.Timerdur && timer != t.Timerdur2) return false;
+        return true;
+    }));
+
+    // Every line is a tap but the one swipe of the run.
+    const QString swipe = QStringLiteral("shell input swipe 100 200 300 400 1");
+    const auto swipes = [&] { return adb.calls().count(swipe); };
+    const auto taps = [&] { return adb.calls().size() - swipes(); };
+    bool bothTicked = false;
+    x11test::ModalAnswer ok(x11test::okButton, [&](QWidget*) {
+        const qsizetype tapsBefore = taps();
+        const qsizetype swipesBefore = swipes();
+        bothTicked = x11test::waitFor(
+            [&] { return taps() >= tapsBefore + 3 && swipes() >= swipesBefore + 3; });
+    });
+    // This tick's first tap goes to a point of its own.
+    t.X1->setText(QStringLiteral("150"));
+    std::thread user([&adb, eggAt] {
+        const QDeadlineTimer deadline(10000);
+        while (!adb.calls().contains(QStringLiteral("shell input swipe 150 200 150 200 1")) &&
+               !deadline.hasExpired())
+            std::this_thread::yield();
+        x11test::moveTo(eggAt);
+        x11test::click();
+    });
+    t.Timerdur->fire();
+    user.join();
+    ASSERT_TRUE(x11test::waitFor([&] { return ok.answered(); }));
+    EXPECT_TRUE(bothTicked);
+    ASSERT_TRUE(x11test::waitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+    clickOn(t.SWIPEstp);
 }
 
 // Two-point taps with a 2 s pause. The user acts while the tick sleeps in
