@@ -166,6 +166,21 @@ TEST(RealWindows, NoButtonOfTheAppFrameStaysLitAfterClicksThatStartConsoles) {
     }
 }
 
+// Starts a run of two-point taps at 100,200 and 300,400 with `pause` ms
+// between them, clicked with the real pointer.
+void startTwoPointTaps(tessadrel::touchsimu& t, const QString& pause) {
+    t.twopo->setValue(1);
+    t.X1->setText(QStringLiteral("100"));
+    t.Y1->setText(QStringLiteral("200"));
+    t.X2->setText(QStringLiteral("300"));
+    t.Y2->setText(QStringLiteral("400"));
+    t.DURA->setText(QStringLiteral("1"));
+    t.Textcishu->setText(QStringLiteral("9999"));
+    t.Textdely->setText(pause);
+    clickOn(t.SWIPEGO);
+    ASSERT_TRUE(x11test::waitFor([&] { return t.Timerdur->running(); }));
+}
+
 // A tap run (two points, 300 ms pauses) and a swipe run going; the user
 // clicks the egg button of the main window while a tap tick sleeps in its
 // pause, so that the click waits while the runs' timers come due. Both runs
@@ -180,16 +195,7 @@ TEST(RealWindows, BothRepeaterRunsTickOnWhileABoxOpenedByAClickIsOpen) {
     t.move(main.frameGeometry().right() + 20, 0);  // keep the egg uncovered
     const QPoint eggAt = egg->mapToGlobal(egg->rect().center());
     ASSERT_TRUE(x11test::waitFor([&] { return rt::WindowFromPoint(eggAt.x(), eggAt.y()) == egg; }));
-    t.twopo->setValue(1);
-    t.X1->setText(QStringLiteral("100"));
-    t.Y1->setText(QStringLiteral("200"));
-    t.X2->setText(QStringLiteral("300"));
-    t.Y2->setText(QStringLiteral("400"));
-    t.DURA->setText(QStringLiteral("1"));
-    t.Textcishu->setText(QStringLiteral("9999"));
-    t.Textdely->setText(QStringLiteral("300"));
-    clickOn(t.SWIPEGO);
-    ASSERT_TRUE(x11test::waitFor([&] { return t.Timerdur->running(); }));
+    ASSERT_NO_FATAL_FAILURE(startTwoPointTaps(t, QStringLiteral("300")));
     clickOn(t.OPTSWI);
     ASSERT_TRUE(x11test::waitFor([&] { return t.OPTSWI->Value() && !t.OPTPRE->Value(); }));
     clickOn(t.SWIPEGO);
@@ -243,16 +249,7 @@ void actDuringTheRepeatersPause(const std::function<void(QPoint, WId)>& act) {
     auto* opened = x11test::openFromTile<tessadrel::touchsimu>(&tessadrel::Form1::Image12);
     ASSERT_NE(opened, nullptr);
     auto& t = *opened;
-    t.twopo->setValue(1);
-    t.X1->setText(QStringLiteral("100"));
-    t.Y1->setText(QStringLiteral("200"));
-    t.X2->setText(QStringLiteral("300"));
-    t.Y2->setText(QStringLiteral("400"));
-    t.DURA->setText(QStringLiteral("1"));
-    t.Textcishu->setText(QStringLiteral("9999"));
-    t.Textdely->setText(QStringLiteral("2000"));
-    clickOn(t.SWIPEGO);
-    ASSERT_TRUE(x11test::waitFor([&] { return t.Timerdur->running(); }));
+    ASSERT_NO_FATAL_FAILURE(startTwoPointTaps(t, QStringLiteral("2000")));
     const QPoint stop = t.SWIPEstp->mapToGlobal(t.SWIPEstp->rect().center());
     const WId window = t.windowHandle()->winId();
     std::thread user([&adb, &act, stop, window] {
