@@ -296,13 +296,15 @@ bool fitsOneStart(const Plan& plan) {
 
 }  // namespace
 
-std::optional<Plan> plan(const QString& line, int style, const QString& appDir,
-                         const QProcessEnvironment& env, Failure* why) {
+namespace {
+
+// The program, arguments and environment of a line, whatever their size.
+std::optional<Plan> layOut(const QString& line, int style, const QString& appDir,
+                           const QProcessEnvironment& env, Failure* why) {
     auto failWith = [why](Failure f) -> std::optional<Plan> {
         if (why) *why = f;
         return std::nullopt;
     };
-    if (why) *why = Failure::None;
 
     qsizetype i = 0;
     while (i < line.size() && isBlank(line[i])) ++i;
@@ -340,7 +342,7 @@ std::optional<Plan> plan(const QString& line, int style, const QString& appDir,
 
     if (style == 0) {
         result.discardOutput = true;
-        return fitsOneStart(result) ? std::optional(result) : failWith(Failure::TooLong);
+        return result;
     }
     const bool iconic = style == 2 || style == 6 || style == 7;
     std::optional<Terminal> terminal = findTerminal(env);
@@ -351,7 +353,7 @@ std::optional<Plan> plan(const QString& line, int style, const QString& appDir,
         // at all. A normal console is there to be read: that one is refused.
         if (!iconic) return failWith(Failure::NoTerminal);
         result.discardOutput = true;
-        return fitsOneStart(result) ? std::optional(result) : failWith(Failure::TooLong);
+        return result;
     }
     QStringList args = terminal->options;
     if (isXterm(terminal->program)) {
@@ -362,7 +364,20 @@ std::optional<Plan> plan(const QString& line, int style, const QString& appDir,
     args << QStringLiteral("-e") << result.program << result.arguments;
     result.program = terminal->program;
     result.arguments = args;
-    return fitsOneStart(result) ? std::optional(result) : failWith(Failure::TooLong);
+    return result;
+}
+
+}  // namespace
+
+std::optional<Plan> plan(const QString& line, int style, const QString& appDir,
+                         const QProcessEnvironment& env, Failure* why) {
+    if (why) *why = Failure::None;
+    std::optional<Plan> laidOut = layOut(line, style, appDir, env, why);
+    if (laidOut && !fitsOneStart(*laidOut)) {
+        if (why) *why = Failure::TooLong;
+        return std::nullopt;
+    }
+    return laidOut;
 }
 
 // posix_spawn rather than QProcess::startDetached: the latter forks the
